@@ -1,0 +1,32 @@
+// Python's operators and built-in functions, with the interpreter's results and errors.
+#pragma once
+
+#include "common/object.h"
+
+namespace py {
+
+/// The truth of a comparison; `operation` is one of Py_EQ, Py_NE and so on.
+inline bool compare(const Object& left, int operation, const Object& right) {
+  // Not PyObject_RichCompareBool: that skips the comparison for identical objects.
+  return Object::steal(PyObject_RichCompare(left.get(), right.get(), operation)).is_true();
+}
+
+inline bool operator==(const Object& left, const Object& right) {
+  return compare(left, Py_EQ, right);
+}
+
+inline Object operator/(const Object& left, const Object& right) {
+  return Object::steal(PyNumber_TrueDivide(left.get(), right.get()));
+}
+
+/// `str(value)`
+inline Object to_str(const Object& value) { return Object::steal(PyObject_Str(value.get())); }
+
+/// `object.name`, or nothing where that raises AttributeError.
+inline std::optional<Object> find_attr(const Object& object, const Object& name) {
+  PyObject* const value = PyObject_GetAttr(object.get(), name.get());
+  if (value == nullptr) suppress(PyExc_AttributeError);
+  return Object::steal_if_any(value);
+}
+
+}  // namespace py
