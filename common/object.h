@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace py {
 
@@ -104,6 +105,13 @@ inline Object dict() { return Object::steal(PyDict_New()); }
 template <class... Items>
 Object tuple(const Items&... items) {
   return Object::steal(PyTuple_Pack(sizeof...(items), items.get()...));
+}
+
+inline Object tuple_of(const std::vector<Object>& items) {
+  Object result = Object::steal(PyTuple_New(static_cast<Py_ssize_t>(items.size())));
+  Py_ssize_t index = 0;
+  for (Object item : items) PyTuple_SET_ITEM(result.get(), index++, item.release());
+  return result;
 }
 
 }  // namespace py

@@ -4,6 +4,7 @@
 #include "common/literal.h"
 
 #include <utility>
+#include <vector>
 
 namespace py {
 
@@ -19,12 +20,23 @@ void Scope::import(const char* module) const {
 }
 
 void Scope::import_from(const char* module, std::initializer_list<const char*> names) const {
-  const Object list = Object::steal(PyList_New(0));
-  for (const char* name : names) list.call_method("append"_s, str(name));
-  const Object fromlist = Object::steal(PyList_AsTuple(list.get()));
+  std::vector<Object> fromlist;
+  for (const char* name : names) fromlist.push_back(str(name));
 
-  const Object imported = import_module(globals_, str(module), fromlist);
+  const Object imported = import_module(globals_, str(module), tuple_of(fromlist));
   for (const char* name : names) bind(name, import_name(imported, str(name)));
+}
+
+void Scope::define_class(const char* name, Statements statements) const {
+  const Object metaclass = Object::borrow(reinterpret_cast<PyObject*>(&PyType_Type));
+  const Object bases = tuple();
+  const Object names = metaclass.call_method("__prepare__"_s, str(name), bases);
+
+  const Scope body(globals_, names, qualifier_ + name + ".");
+  body.bind("__module__", globals_["__name__"_s]);
+  body.bind("__qualname__", str(qualifier_ + name));
+  statements(body);
+  bind(name, metaclass(str(name), bases, names));
 }
 
 }  // namespace py

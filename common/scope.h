@@ -12,6 +12,9 @@ namespace py {
 /// The body of a module or of a class while it runs. Each statement binds its names here.
 class Scope {
  public:
+  /// Runs the statements of a body.
+  using Statements = void (*)(const Scope& scope);
+
   /// The scope of the module that `globals` belong to.
   explicit Scope(const Globals& globals) : Scope(globals, globals.dictionary(), "") {}
 
@@ -32,6 +35,15 @@ class Scope {
     bind(declaration.name, make_function<body>(globals_, qualifier_, declaration));
   }
 
+  /// `@decorator def name(parameters): body`
+  template <auto body>
+  void define(const Object& decorator, const Declaration& declaration) const {
+    bind(declaration.name, decorator(make_function<body>(globals_, qualifier_, declaration)));
+  }
+
+  /// `class name: statements`
+  void define_class(const char* name, Statements statements) const;
+
  private:
   Scope(Globals globals, Object names, std::string qualifier);
 
@@ -39,8 +51,5 @@ class Scope {
   Object names_;
   std::string qualifier_;  ///< What stands before the qualified names of the scope's functions.
 };
-
-/// Runs the statements of a body.
-using Statements = void (*)(const Scope& scope);
 
 }  // namespace py

@@ -76,7 +76,7 @@ void withdraw(const Globals& globals) noexcept {
 
 }  // namespace
 
-PyObject* start_module(const char* bare_name, Statements statements) noexcept {
+PyObject* start_module(const char* bare_name, Scope::Statements statements) noexcept {
   return boundary([&] {
     const std::string full_name = package_context() != nullptr ? package_context() : bare_name;
     Object module = Object::steal(PyModule_Create(&definition_for(full_name)));

@@ -9,6 +9,6 @@ namespace py {
 /// attributes that a source file `bare_name.py` beside the library would have, and runs
 /// `statements`. Returns a new reference, or null with the exception pending and the module out of
 /// `sys.modules` again.
-PyObject* start_module(const char* bare_name, Statements statements) noexcept;
+PyObject* start_module(const char* bare_name, Scope::Statements statements) noexcept;
 
 }  // namespace py

@@ -14,10 +14,20 @@ import pytest
 # The import statements of each module, and the other names that it binds.
 IMPORTS = {
     "ctlident": [("re", None)],
+    "elemsel": [
+        ("re", None),
+        ("collections", ("deque",)),
+        ("typing", ("Dict", "List", "Mapping", "Tuple")),
+        ("PySide2", ("QtCore", "QtWidgets")),
+        ("PySide2.QtGui", ("QFont",)),
+        ("PySide2.QtWidgets", ("QCheckBox", "QListWidgetItem")),
+        ("uiautomation", ("Control",)),
+    ],
     "tool": [("pathlib", ("Path",))],
 }
 DEFINITIONS = {
     "ctlident": ["get_pywinauto_ctrl_identifier", "get_uiautomation_ctrl_identifier"],
+    "elemsel": ["UIASelectorHelper"],
     "tool": ["get_path", "cwd_path"],
 }
 STANDARD = "__name__ __doc__ __package__ __loader__ __spec__ __builtins__ __file__ __cached__"

@@ -8,7 +8,7 @@ import pytest
 pytestmark = pytest.mark.windows
 
 DIST = Path(__file__).parent.parent / "dist"
-LIBRARIES = {name: DIST / f"{name}.cp38-win_amd64.pyd" for name in ["ctlident", "tool"]}
+LIBRARIES = {name: DIST / f"{name}.cp38-win_amd64.pyd" for name in ["ctlident", "elemsel", "tool"]}
 
 
 def test_dist_holds_just_the_libraries_under_test():
