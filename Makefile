@@ -1,6 +1,6 @@
 # A front for CMakeLists.txt and scripts/. Each command installs what it needs.
 
-.PHONY: all test sanitize lint wine configure-linux
+.PHONY: all demo test bench sanitize lint wine configure-linux
 .NOTPARALLEL:
 
 windows_python := scripts/wine build/windows-python/python.exe
@@ -13,8 +13,14 @@ all:
 	rm -rf dist
 	cmake --install build/windows --prefix dist --strip
 
+demo: wine
+	$(windows_python) examples/host.py
+
 test: wine
 	$(windows_python) -m pytest
+
+bench: wine
+	$(windows_python) bench/bench.py
 
 sanitize: configure-linux
 	@scripts/setup linux-run
