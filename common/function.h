@@ -42,7 +42,7 @@ PyObject* enter(PyObject* globals, PyObject* const* args, Py_ssize_t count) noex
   if (Py_EnterRecursiveCall("") != 0) return nullptr;
   PyObject* const result = boundary([&] {
     // Only a caller who has taken this entrance out of the function's closure can get it wrong.
-    if (count != arity(body)) raise(PyExc_TypeError, "expected %zd arguments", arity(body));
+    if (count != arity(body)) raise(PyExc_TypeError, "wrong number of arguments");
     return apply<body>(globals, args, std::make_index_sequence<arity(body)>()).release();
   });
   Py_LeaveRecursiveCall();
@@ -66,6 +66,7 @@ Object make_function(const Globals& globals, const std::string& qualifier,
 
 /// A function of the module that `globals` belong to, with `qualifier` before its qualified name.
 /// `body` takes the globals, then one `const Object&` for each parameter, and returns an Object.
+/// Positional calls go straight to `body`, even if someone replaces the function's `__code__`.
 template <auto body>
 Object make_function(const Globals& globals, const std::string& qualifier,
                      const Declaration& declaration) {

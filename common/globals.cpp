@@ -5,9 +5,9 @@
 namespace py {
 namespace {
 
-std::optional<Object> find(const Object& dictionary, const Object& name) {
-  PyObject* const value = PyDict_GetItemWithError(dictionary.get(), name.get());
-  Py_XINCREF(value);
+std::optional<Object> find(const Object& names, const Object& name) {
+  PyObject* const value = PyObject_GetItem(names.get(), name.get());
+  if (value == nullptr) suppress(PyExc_KeyError);
   return Object::steal_if_any(value);
 }
 

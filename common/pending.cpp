@@ -14,10 +14,10 @@ Object take_exception() {
   return Object::steal(value);
 }
 
-void raise_in_context(const Object& exception, Object context) {
-  PyException_SetContext(exception.get(), context.release());
+void reraise(Object exception) {
+  PyObject* const value = exception.release();
   // Not PyErr_SetObject: that replaces the context with whatever our caller may be handling.
-  PyErr_Restore(PyObject_Type(exception.get()), Object(exception).release(), nullptr);
+  PyErr_Restore(PyObject_Type(value), value, PyException_GetTraceback(value));
   throw PythonError();
 }
 

@@ -8,7 +8,7 @@ namespace py {
 /// Ends the pending exception's flight and returns it, as `except ... as e` does.
 Object take_exception();
 
-/// Raises `exception` as if while handling `context`.
-[[noreturn]] void raise_in_context(const Object& exception, Object context);
+/// Raises `exception` just as it is: its traceback and its context stay.
+[[noreturn]] void reraise(Object exception);
 
 }  // namespace py

@@ -2,6 +2,7 @@
 
 #include "common/file_guard.h"
 #include "common/literal.h"
+#include "common/pending.h"
 #include "common/platform.h"
 
 #include <string>
@@ -32,10 +33,10 @@ Object source_file(const char* bare_name) {
   return str(directory + path_separator + bare_name + ".py");
 }
 
-/// Bypasses `__import__`, so that a hook sees only the module's own import statements.
-Object importlib_package() {
-  return Object::steal(
-      PyImport_ImportModuleLevel("importlib.machinery", nullptr, nullptr, nullptr, 0));
+/// importlib's two bootstrap modules are always loaded, under their frozen names. Getting them so
+/// runs no code, and a hook on `__import__` sees only the module's own import statements.
+Object frozen_module(const char* name) {
+  return Object::steal(PyImport_ImportModuleLevel(name, nullptr, nullptr, nullptr, 0));
 }
 
 void set_standard_attributes(const Scope& scope, const Object& module, const std::string& full_name,
@@ -47,10 +48,9 @@ void set_standard_attributes(const Scope& scope, const Object& module, const std
     scope.bind("__builtins__", Object::borrow(PyImport_AddModule("builtins")).attr("__dict__"_s));
   }
 
-  const Object importlib = importlib_package();
-  const Object loader_class = importlib.attr("machinery"_s).attr("ExtensionFileLoader"_s);
-  scope.bind("__loader__", loader_class(str(full_name), str(library_file())));
-  const Object spec = importlib.attr("_bootstrap"_s).call_method("_spec_from_module"_s, module);
+  const Object loader = frozen_module("_frozen_importlib_external").attr("ExtensionFileLoader"_s);
+  scope.bind("__loader__", loader(str(full_name), str(library_file())));
+  const Object spec = frozen_module("_frozen_importlib").call_method("_spec_from_module"_s, module);
   spec.set_attr("_initializing"_s, boolean(true));
   scope.bind("__spec__", spec);
 
@@ -61,17 +61,16 @@ void set_standard_attributes(const Scope& scope, const Object& module, const std
   scope.bind("__cached__", none());
 }
 
-/// Takes a module out of `sys.modules` if it can, and leaves the pending exception as it is.
-void withdraw(const Globals& globals) noexcept {
-  PyObject* type = nullptr;
-  PyObject* value = nullptr;
-  PyObject* traceback = nullptr;
-  PyErr_Fetch(&type, &value, &traceback);
-  boundary([&] {
+/// Takes a module out of `sys.modules` if it can, and throws the pending exception on.
+[[noreturn]] void withdraw(const Globals& globals) {
+  const Object failure = take_exception();
+  try {
     const Object name = globals.dictionary().item("__name__"_s);
-    return PyObject_DelItem(PyImport_GetModuleDict(), name.get());
-  });
-  PyErr_Restore(type, value, traceback);
+    check(PyObject_DelItem(PyImport_GetModuleDict(), name.get()));
+  } catch (const PythonError&) {
+    PyErr_Clear();
+  }
+  reraise(failure);
 }
 
 }  // namespace
@@ -82,15 +81,15 @@ PyObject* start_module(const char* bare_name, Scope::Statements statements) noex
     Object module = Object::steal(PyModule_Create(&definition_for(full_name)));
     const Scope scope(Globals(module.attr("__dict__"_s)));
     Object::borrow(PyImport_GetModuleDict()).set_item(str(full_name), module);
-    try {
+
+    const int status = boundary([&] {
       const Object file = source_file(bare_name);
       set_standard_attributes(scope, module, full_name, file);
       statements(scope);
       guard_file(module, file);
-    } catch (const std::exception&) {
-      withdraw(scope.globals());
-      throw;
-    }
+      return 0;
+    });
+    if (status < 0) withdraw(scope.globals());
     return module.release();
   });
 }

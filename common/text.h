@@ -1,6 +1,7 @@
 // Building text, and the one escaper for values in generated code.
 #pragma once
 
+#include "common/allocator.h"
 #include "common/object.h"
 
 #include <string>
@@ -32,12 +33,13 @@ class Text {
   Object str() const;
 
  private:
+  /// Enough for most lines, and still a small block to the allocator.
   static constexpr std::size_t usual_length = 120;
 
   void append_escaped(char32_t character, char32_t quote);
   void append_code(char32_t character);
 
-  std::u32string characters_;
+  std::basic_string<char32_t, std::char_traits<char32_t>, Allocator<char32_t>> characters_;
 };
 
 }  // namespace py

@@ -54,20 +54,21 @@ Object identifier(const Syntax& syntax, const Object& item, const Object& contro
   add_criterion(syntax.automation_id, ctrl_info.automation_id);
   add_criterion(syntax.control_type, control_type);
 
-  const auto call_with = [&](const auto&... arguments) {
+  const auto head = [&] {
     Text text;
-    ((text << ctrl_info.callee << "(") << ... << arguments) << ")";
-    return text.str();
+    text << ctrl_info.callee << "(";
+    return text;
   };
   if (ctrl_info.name.is_true() || class_name.is_true() || ctrl_info.automation_id.is_true()) {
-    return call_with(criteria_texts);
+    return (head() << criteria_texts << ")").str();
   }
   if (item.attr("ClassName"_s).is_true()) {
-    return call_with(syntax.class_name, "=", Quoted{'"', item.attr("ClassName"_s)});
+    const Object value = item.attr("ClassName"_s);
+    return (head() << syntax.class_name << "=" << Quoted{'"', value} << ")").str();
   }
   if (!control_type.is_true()) return none();
-  if (syntax.control_type == nullptr) return call_with("");
-  return call_with(syntax.control_type, "=", Quoted{'"', control_type});
+  if (syntax.control_type == nullptr) return (head() << ")").str();
+  return (head() << syntax.control_type << "=" << Quoted{'"', control_type} << ")").str();
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ void define_methods(const Scope& helper) {
   helper.define<generate_code_from_selectors>({"generate_code_from_selectors", "self, window"});
 
   const Object decorator = globals["staticmethod"_s];
-  const Object text = globals["str"_s];
-  const Object pair = globals["Tuple"_s].item(tuple(text, globals["Mapping"_s]));
+  const Object selector = globals["str"_s];
+  const Object generic = globals["Tuple"_s];
+  const Object result = generic.item(tuple_of({globals["str"_s], globals["Mapping"_s]}));
   helper.define<parse_selector>(
-      decorator, {"parse_selector", "selector", {{"selector", text}, {"return", pair}}});
+      decorator, {"parse_selector", "selector", {{"selector", selector}, {"return", result}}});
 }
 
 }  // namespace

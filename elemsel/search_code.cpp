@@ -16,14 +16,19 @@ bool is_checked(const Globals& globals, const Object& item) {
   return state == globals["QtCore"_s].attr("Qt"_s).attr("Checked"_s);
 }
 
-/// A line such as `.ButtonControl(Name='OK', foundIndex=2, Depth=1)`. It searches on from the
-/// previous call's result, which lies at `depth`, and moves `depth` on to its own.
-Object search_call(const Object& control_type, const Object& attributes, Object& depth) {
+struct SearchCall {
+  Object text;   ///< A line such as `.ButtonControl(Name='OK', foundIndex=2, Depth=1)`.
+  Object depth;  ///< Of the element that it finds.
+};
+
+/// The call that searches on from an element at `previous_depth`.
+SearchCall search_call(const Object& control_type, const Object& attributes,
+                       const Object& previous_depth) {
   Text string;
   string << "." << control_type << "(";
 
-  const Object depth_ = attributes.item("Depth"_s) - depth;
-  depth = attributes.call_method("pop"_s, "Depth"_s);
+  const Object depth_ = attributes.item("Depth"_s) - previous_depth;
+  const Object depth = attributes.call_method("pop"_s, "Depth"_s);
   const Object index = attributes.call_method("pop"_s, "foundIndex"_s, none());
 
   for (const Object& keyword : Each(attributes.call_method("items"_s))) {
@@ -32,7 +37,7 @@ Object search_call(const Object& control_type, const Object& attributes, Object&
   }
   if (!index.is_none()) string << "foundIndex=" << index << ", ";
   string << "Depth=" << depth_ << ")\n";
-  return string.str();
+  return {string.str(), depth};
 }
 
 }  // namespace
@@ -50,7 +55,9 @@ Object generate_code_from_selectors(const Globals& globals, const Object& self,
 
     const Object parse_selector = self.attr("parse_selector"_s);
     const auto [control_type, attributes] = unpack<2>(parse_selector(item.call_method("text"_s)));
-    code = code + search_call(control_type, attributes, depth);
+    const SearchCall call = search_call(control_type, attributes, depth);
+    code = code + call.text;
+    depth = call.depth;
   }
 
   const Object set_plain_text = window.attr("selector_code_area"_s).attr("setPlainText"_s);

@@ -6,7 +6,7 @@
 namespace elemsel {
 
 /// Replaces the text of the window's code area with its prefix and, a line each, one search call
-/// for every checked selector. After a failure the area is empty.
+/// for every checked selector. The area is cleared first, so a later failure leaves it empty.
 py::Object generate_code_from_selectors(const py::Globals& globals, const py::Object& self,
                                         const py::Object& window);
 

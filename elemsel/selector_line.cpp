@@ -45,7 +45,10 @@ Object read_match(const Object& m) {
 }
 
 Object complaint_about(const Object& selector) {
-  return (Text() << "Cannot parse selector: " << selector).str();
+  // %U copies a str as it is, where %S would ask a subclass for its `__str__`.
+  const char* const format =
+      PyUnicode_Check(selector.get()) ? "Cannot parse selector: %U" : "Cannot parse selector: %S";
+  return Object::steal(PyUnicode_FromFormat(format, selector.get()));
 }
 
 }  // namespace
@@ -60,10 +63,10 @@ Object write_selector(const Object& control, const Object& attributes, const Obj
   Text selector_str;
   selector_str << "<" << control_type;
   for (const auto& [attr, display] : attr_display_map) {
-    if (attributes.contains(attr))
-      selector_str << " " << display << "='" << attributes.item(attr) << "'";
+    if (!attributes.contains(attr)) continue;
+    selector_str << " " << display << "='" << attributes.item(attr) << "'";
   }
-  // Top-level windows change their order all the time, so an index among them would not last.
+  // A top-level window never has an index.
   if (index > integer(1) && line_depth > integer(1)) selector_str << " idx=" << index;
   selector_str << " depth=" << line_depth << ">";
   return selector_str.str();
@@ -80,7 +83,9 @@ Object parse_selector(const Globals& globals, const Object& selector) {
   } catch (const PythonError&) {
     if (PyErr_ExceptionMatches(PyExc_Exception) == 0) throw;
     const Object e = take_exception();
-    raise_in_context(Object::borrow(PyExc_ValueError)(complaint_about(selector)), e);
+    const Object parse_error = Object::borrow(PyExc_ValueError)(complaint_about(selector));
+    parse_error.set_attr("__context__"_s, e);
+    reraise(parse_error);
   }
 }
 

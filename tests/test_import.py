@@ -153,6 +153,7 @@ def test_failed_import_leaves_nothing(install, monkeypatch, name, package, alrea
         with pytest.raises(RuntimeError) as raised:
             importlib.import_module(full_name)
     assert raised.value is error
+    assert raised.traceback[-1].name == "fail_last_import"
     assert full_name not in sys.modules
     assert hasattr(importlib.import_module(full_name), DEFINITIONS[name][-1])
 

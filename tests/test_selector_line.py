@@ -36,8 +36,14 @@ def test_line_is_read(line, control_type, keywords):
     assert list(result[1]) == list(keywords)
 
 
+class Disguised(str):
+    def __str__(self):
+        return "something else"
+
+
 @pytest.mark.parametrize(
-    "line", ["", "<Pane>\n", "<Pane depth=-1>", " <Pane depth=1>", "< depth=1>", "%s\0\ud800"]
+    "line",
+    ["", "<Pane>\n", "<Pane depth=-1>", " <Pane depth=1>", "%s\0\ud800", Disguised("< depth=1>")],
 )
 def test_unreadable_line_is_refused(line):
     with pytest.raises(ValueError, match="^Cannot parse") as raised:
