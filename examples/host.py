@@ -1,10 +1,11 @@
 """A small host application: choose an element, and see its selectors, code and identifiers."""
 
 import ctypes
+import signal
 import sys
 
 import uiautomation as auto
-from PySide2 import QtCore, QtWidgets
+from PySide2 import QtCore, QtGui, QtWidgets
 
 import ctlident
 import desktop
@@ -38,7 +39,7 @@ class Inspector(QtWidgets.QWidget):
         columns = QtWidgets.QHBoxLayout(self)
         columns.addWidget(self.tree, stretch=1)
         columns.addLayout(form, stretch=2)
-        self.resize(860, 360)
+        self.resize(960, 330)
 
         self.tree.currentItemChanged.connect(self.show_element)
         self.selector_list.itemChanged.connect(self.renew_code)
@@ -95,6 +96,8 @@ def has_display():
 def main():
     display = has_display()
     application = QtWidgets.QApplication(sys.argv + ([] if display else ["-platform", "offscreen"]))
+    # Wine lacks the fonts of Windows, and left to itself Qt may pick an unreadable one.
+    application.setFont(QtGui.QFont("DejaVu Sans", 9))
     install_sample_desktop()
 
     inspector = Inspector(auto.GetRootControl())
@@ -107,6 +110,7 @@ def main():
     if not display:
         print("\nThere is no display, so the window stays closed.")
         return 0
+    signal.signal(signal.SIGINT, signal.SIG_DFL)  # Or Ctrl+C would not end the event loop.
     inspector.show()
     return application.exec_()
 
