@@ -29,7 +29,7 @@ sanitize: configure-linux
 
 lint: configure-linux
 	@scripts/setup lint
-	$(linter)/clang-format --dry-run --Werror $(wildcard */*.h */*.cpp)
+	$(linter)/clang-format --dry-run --Werror */*.h */*.cpp
 	ls */*.cpp | xargs -n 1 -P "$$(nproc)" env $(linter)/clang-tidy --quiet -p build/linux
 	$(linter)/ruff check
 	$(linter)/ruff format --check
