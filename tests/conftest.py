@@ -6,6 +6,9 @@ from PySide2.QtWidgets import QApplication, QLineEdit, QListWidget, QPlainTextEd
 
 import elemsel
 
+STATES = {"x": Qt.Checked, "-": Qt.Unchecked, "?": Qt.PartiallyChecked}
+MARKS = {state: mark for mark, state in STATES.items()}
+
 
 def pytest_runtest_setup(item):
     if item.get_closest_marker("windows") and sys.platform != "win32":
@@ -21,18 +24,16 @@ class Window:
         self.code_prefix_edit = QLineEdit("auto")
 
     def set_lines(self, *lines):
-        """Takes what `lines` gives, and "?" for partly checked."""
-        states = {"x": Qt.Checked, "-": Qt.Unchecked, "?": Qt.PartiallyChecked}
+        """Takes what `lines` gives."""
         self.selector_list.clear()
         for row, line in enumerate(lines):
             self.selector_list.addItem(line[2:])
-            self.selector_list.item(row).setCheckState(states[line[0]])
+            self.selector_list.item(row).setCheckState(STATES[line[0]])
 
     def lines(self):
-        """The texts of the list, behind "x " if checked and "- " if unchecked."""
-        marks = {Qt.Checked: "x", Qt.Unchecked: "-", Qt.PartiallyChecked: "?"}
+        """The texts of the list, each behind the mark of its state and a blank."""
         items = map(self.selector_list.item, range(self.selector_list.count()))
-        return [f"{marks[item.checkState()]} {item.text()}" for item in items]
+        return [f"{MARKS[item.checkState()]} {item.text()}" for item in items]
 
     def code(self):
         return self.selector_code_area.toPlainText()

@@ -21,6 +21,11 @@ class Trace:
         return operation()
 
 
+def call(method, arguments=""):
+    """The two steps that a call of a spy's method leaves in a trace."""
+    return [method, f"{method}({arguments})"]
+
+
 def access(template, operation, spy_on_result=True):
     def method(self, *others):
         labels = [o._label if isinstance(o, Spy) else repr(o) for o in (self, *others)]

@@ -4,7 +4,7 @@ import pytest
 from PySide2 import QtCore
 
 import elemsel
-from spy import Trace
+from spy import Trace, call
 
 
 @pytest.mark.parametrize(
@@ -56,18 +56,15 @@ def test_order_of_calls(monkeypatch, window):
 
     elemsel.UIASelectorHelper.generate_code_from_selectors(helper, trace.spy("window", window))
 
-    def call(owner, method, arguments=""):
-        return [f"{owner}.{method}", f"{owner}.{method}({arguments})"]
-
-    def widget_call(widget, *args):
-        return [f"window.{widget}", *call(f"window.{widget}", *args)]
+    def widget_call(widget, method, arguments=""):
+        return [f"window.{widget}", *call(f"window.{widget}.{method}", arguments)]
 
     def look_at_row(row):
         item = f"window.selector_list.item({row})"
         comparison = f"{item}.checkState() == QtCore.Qt.Checked"
         return [
             *widget_call("selector_list", "item", row),
-            *call(item, "checkState"),
+            *call(f"{item}.checkState"),
             *["QtCore.Qt", "QtCore.Qt.Checked", comparison],
         ]
 
@@ -78,12 +75,12 @@ def test_order_of_calls(monkeypatch, window):
         *look_at_row(0),
         *look_at_row(1),
         "self.parse_selector",
-        *call("window.selector_list.item(1)", "text"),
+        *call("window.selector_list.item(1).text"),
         "self.parse_selector('line')",
         "keywords['Depth']",
-        *call("keywords", "pop", "'Depth'"),
-        *call("keywords", "pop", "'foundIndex', None"),
-        *call("keywords", "items"),
+        *call("keywords.pop", "'Depth'"),
+        *call("keywords.pop", "'foundIndex', None"),
+        *call("keywords.items"),
         *["iter(keywords.items())", "next(iter(keywords.items()))"],
         *widget_call("selector_code_area", "setPlainText", repr("auto\n.X(Depth=2)")),
     ]

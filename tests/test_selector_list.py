@@ -7,7 +7,7 @@ from PySide2 import QtCore, QtWidgets
 import desktop
 import elemsel
 from desktop import Node
-from spy import Trace
+from spy import Trace, call
 
 OK = ("Button", "OK")
 
@@ -80,9 +80,6 @@ def test_order_of_reads_and_calls(monkeypatch, window):
     elemsel.UIASelectorHelper.show_selectors_from_control(
         trace.spy("self", helper), control, trace.spy("window", window)
     )
-
-    def call(method, arguments=""):
-        return [method, f"{method}({arguments})"]
 
     def visit(sibling):
         return [
