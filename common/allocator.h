@@ -8,8 +8,8 @@
 
 namespace py {
 
-/// For small blocks this is much faster than the Windows heap, and tracemalloc sees it. The GIL
-/// must be held.
+/// Python's allocator is made for small, short-lived blocks, and tracemalloc sees it. The GIL must
+/// be held.
 template <class T>
 struct Allocator {
   using value_type = T;

@@ -63,7 +63,7 @@ def add_to_tree(parent, control):
 
 
 def install_sample_desktop():
-    """Leave this out to inspect a real desktop."""
+    """An editor that asks whether to save. A host on a real desktop has no need of it."""
     tools = [Node("Button", "Open"), Node("Button", "Save"), Node("Button"), Node("Button")]
     answers = [Node("Button", "Save", "Button"), Node("Button", "Don't Save", "Button", "discard")]
     dialog = [Node("Text", r"Save changes to C:\notes.txt?"), Node("Pane", children=answers)]
